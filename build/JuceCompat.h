@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#if JUCE_MODULE_AVAILABLE_juce_audio_formats
+    #include <juce_audio_formats/juce_audio_formats.h>
+#endif
+
+#include <functional>
+#include <memory>
+
+/** All that differs between JUCE 7 and JUCE 8 in C++; Juce.cmake is its counterpart in CMake. */
+namespace compat
+{
+/** A comparison that is meant to be exact. JUCE 8's recommended flags warn of a bare ==, and JUCE 7 lacks its remedy.
+ */
+constexpr bool exactlyEqual (float a, float b)
+{
+    return std::equal_to<> {}(a, b);
+}
+
+#if JUCE_MODULE_AVAILABLE_juce_audio_formats
+/** A writer of 32-bit floating-point stereo WAV that owns the stream, or null if the format refuses. */
+inline std::unique_ptr<juce::AudioFormatWriter> createWavWriter (std::unique_ptr<juce::OutputStream> stream,
+                                                                 double sampleRate)
+{
+    constexpr auto numChannels = 2, numBits = 32;
+    juce::WavAudioFormat format;
+
+    #if JUCE_MAJOR_VERSION >= 8
+    const auto options = juce::AudioFormatWriterOptions {}.withSampleRate (sampleRate).withNumChannels (numChannels);
+    return format.createWriterFor (stream, options.withBitsPerSample (numBits));
+    #else
+    return juce::rawToUniquePtr (format.createWriterFor (stream.release(), sampleRate, numChannels, numBits, {}, 0));
+    #endif
+}
+#endif
+} // namespace compat

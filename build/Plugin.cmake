@@ -1,0 +1,28 @@
+juce_add_plugin(VELTRANE
+    FORMATS VST3
+    PRODUCT_NAME ${VELTRANE_NAME}
+    COMPANY_NAME ${VELTRANE_MAKER}
+    COMPANY_WEBSITE ${VELTRANE_WEBSITE}
+    COMPANY_EMAIL ${VELTRANE_EMAIL}
+    BUNDLE_ID ${VELTRANE_IDENTIFIER}
+    PLUGIN_MANUFACTURER_CODE ${VELTRANE_MAKER_CODE}
+    PLUGIN_CODE ${VELTRANE_PLUGIN_CODE}
+    VST3_CATEGORIES Fx ${VELTRANE_CATEGORY}
+    AAX_IDENTIFIER ${VELTRANE_IDENTIFIER}
+    AAX_CATEGORY ${VELTRANE_AAX_CATEGORY})
+
+veltrane_add_sources(VELTRANE
+    source/processor/Gate.cpp
+    source/processor/Parameters.cpp
+    source/processor/SavedState.cpp
+    source/processor/VELTRANEAudioProcessor.cpp)
+
+target_include_directories(VELTRANE PRIVATE source)
+
+# Left on, this would give the VST3 classes identifiers other than those in users' projects.
+target_compile_definitions(VELTRANE PRIVATE JUCE_VST3_CAN_REPLACE_VST2=0)
+
+veltrane_compile_juce_into(VELTRANE)
+
+get_target_property(VELTRANE_BUNDLE VELTRANE_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
+set(VELTRANE_BUNDLE $<GENEX_EVAL:${VELTRANE_BUNDLE}>)
