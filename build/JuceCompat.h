@@ -12,11 +12,29 @@
 /** All that differs between JUCE 7 and JUCE 8 in C++; Juce.cmake is its counterpart in CMake. */
 namespace compat
 {
-/** A comparison that is meant to be exact. JUCE 8's recommended flags warn of a bare ==, and JUCE 7 lacks its remedy.
- */
+/** A comparison that is meant to be exact. JUCE 8's flags warn of a bare ==, and JUCE 7 lacks its remedy. */
 constexpr bool exactlyEqual (float a, float b)
 {
     return std::equal_to<> {}(a, b);
+}
+
+/** The default typeface, with the metrics that JUCE had before version 8, so that text keeps its size. */
+inline juce::Font legacyFont (float height)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::FontOptions (height).withMetricsKind (juce::TypefaceMetricsKind::legacy);
+#else
+    return juce::Font (height);
+#endif
+}
+
+inline float textWidth (const juce::Font& font, const juce::String& text)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::GlyphArrangement::getStringWidth (font, text);
+#else
+    return font.getStringWidthFloat (text);
+#endif
 }
 
 #if JUCE_MODULE_AVAILABLE_juce_audio_formats

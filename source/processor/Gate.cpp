@@ -156,11 +156,29 @@ void VELTRANEAudioProcessor::prepareToPlay (double sampleRate, int)
         reduction.store (0.0f, std::memory_order_relaxed);
 }
 
-void VELTRANEAudioProcessor::releaseResources() {}
+void VELTRANEAudioProcessor::releaseResources()
+{
+    transportRunning.store (false, std::memory_order_relaxed);
+}
+
+void VELTRANEAudioProcessor::publishTransport()
+{
+    const auto* hostPlayHead = getPlayHead();
+    const auto position = hostPlayHead != nullptr ? hostPlayHead->getPosition() : juce::nullopt;
+    const auto running = position.hasValue() && (position->getIsPlaying() || position->getIsRecording());
+    transportRunning.store (running, std::memory_order_relaxed);
+}
+
+void VELTRANEAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    publishTransport();
+    AudioProcessor::processBlockBypassed (buffer, midi);
+}
 
 void VELTRANEAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     const juce::ScopedNoDenormals noDenormals;
+    publishTransport();
 
     // Stereo is the only layout that a host can choose.
     if (buffer.getNumChannels() < 2)

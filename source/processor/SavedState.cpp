@@ -73,8 +73,7 @@ void completeState (juce::ValueTree& state, const juce::AudioProcessorValueTreeS
             child.setProperty (valueProperty, 0.0, nullptr);
     }
 
-    // A parameter that the state lacks keeps its value; JUCE would reset it. Children are added in the order of the
-    // IDs.
+    // A parameter that the state lacks keeps its value; JUCE would reset it. Blobs list them by ID.
     auto sorted = params::all;
     std::ranges::sort (sorted, {}, [] (const params::Info& info) { return std::string_view (info.id); });
 

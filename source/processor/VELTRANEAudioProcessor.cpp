@@ -1,5 +1,7 @@
 #include "VELTRANEAudioProcessor.h"
 
+#include <editor/VELTRANEAudioProcessorEditor.h>
+
 VELTRANEAudioProcessor::VELTRANEAudioProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
@@ -12,6 +14,11 @@ bool VELTRANEAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) 
 {
     const auto stereo = juce::AudioChannelSet::stereo();
     return layout.getMainInputChannelSet() == stereo && layout.getMainOutputChannelSet() == stereo;
+}
+
+juce::AudioProcessorEditor* VELTRANEAudioProcessor::createEditor()
+{
+    return new VELTRANEAudioProcessorEditor (*this);
 }
 
 /** How JUCE's format adapters create the processor. The caller owns the result. */

@@ -18,15 +18,16 @@ public:
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
-    using AudioProcessor::processBlock;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using AudioProcessor::processBlock, AudioProcessor::processBlockBypassed;
 
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
 
     const juce::String getName() const override { return JucePlugin_Name; }
     double getTailLengthSeconds() const override { return 0.0; }
@@ -46,10 +47,15 @@ public:
     /** The attenuation of each input channel at the end of the last block, from 0 to 48 dB. */
     std::array<std::atomic<float>, 8> gainReductionDb {};
 
+    /** Whether the host is playing or recording. Its play head may only be asked on the audio thread. */
+    std::atomic<bool> transportRunning { false };
+
     juce::AudioProcessorValueTreeState parameters;
 
 private:
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    void publishTransport();
 
     /** Gates a block in place, and returns the RMS of its left channel afterwards. */
     float gate (float* left, float* right, int numSamples, float thresholdDb);
