@@ -10,8 +10,6 @@ namespace host
 {
 namespace
 {
-constexpr auto maxTextLength = 128;
-
 /** JUCE 7's host wants the DLL inside a Windows bundle, not the bundle. */
 juce::File findLoadable (const juce::File& bundle)
 {

@@ -12,6 +12,7 @@ class HostedPlugin final : private juce::AudioPlayHead
 public:
     static constexpr int numChannels = 2;
     static constexpr int blockSize = 512;
+    static constexpr int maxTextLength = 128;
 
     explicit HostedPlugin (const juce::File& bundle);
     ~HostedPlugin() override;

@@ -1,5 +1,6 @@
 #include "Failure.h"
 #include "HostedPlugin.h"
+#include "PluginWindow.h"
 #include "Recording.h"
 #include "WavFiles.h"
 
@@ -11,7 +12,7 @@ namespace host
 {
 namespace
 {
-constexpr auto usage = "usage: veltrane-host BUNDLE (demo FOLDER | run IN.wav OUT.wav) "
+constexpr auto usage = "usage: veltrane-host BUNDLE (demo FOLDER | run IN.wav OUT.wav | show) "
                        "[--threshold DB] [--attack MS] [--release MS] [--load-state FILE] [--save-state FILE]";
 
 juce::File toFile (const juce::String& path)
@@ -94,6 +95,8 @@ void run (const juce::StringArray& arguments)
         runDemo (plugin, toFile (words[2]));
     else if (words[1] == "run" && words.size() == 4)
         processWav (plugin, toFile (words[2]), toFile (words[3]));
+    else if (words[1] == "show" && words.size() == 2)
+        showWindow (plugin);
     else
         throw Failure (usage);
 
