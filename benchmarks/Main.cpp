@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -28,10 +28,10 @@ public:
 
     void Finalize() override
     {
-        const std::tuple<const char*, const char*> ratios[] = {
-            { "reference/tone", "processor/tone" },
-            { "reference/noise", "processor/noise" },
-            { "reference/bursts", "processor/bursts" },
+        const std::pair<const char*, const char*> ratios[] = {
+            { "reference/tone", "processor/tone" },        { "reference/noise", "processor/noise" },
+            { "reference/bursts", "processor/bursts" },    { "wholeFrame/1x", "stretchedBackground/1x" },
+            { "wholeFrame/2x", "stretchedBackground/2x" },
         };
 
         std::puts ("");

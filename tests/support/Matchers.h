@@ -1,8 +1,16 @@
 #pragma once
 
-#include "Rig.h"
+#include "Window.h"
 
 #include <gmock/gmock.h>
+
+namespace juce
+{
+inline void PrintTo (const Rectangle<int>& area, std::ostream* out)
+{
+    *out << area.toString();
+}
+} // namespace juce
 
 namespace test
 {
@@ -10,5 +18,17 @@ namespace test
 inline auto valuesAre (Rig::Values expected)
 {
     return testing::Pointwise (testing::FloatNear (0.001f), expected);
+}
+
+MATCHER_P2 (looksLikeWithin, picture, tolerance, "has the same pixels")
+{
+    const auto area = differingArea (arg, picture, tolerance);
+    *result_listener << "they differ within " << area.toString();
+    return area.isEmpty();
+}
+
+inline auto looksLike (const juce::Image& picture)
+{
+    return looksLikeWithin (picture, 0);
 }
 } // namespace test
