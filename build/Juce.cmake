@@ -9,8 +9,11 @@ target_link_libraries(veltrane_juce INTERFACE juce::juce_audio_processors juce::
 
 # All that differs between JUCE 7 and JUCE 8 in CMake; JuceCompat.h is its counterpart in C++.
 if(JUCE_VERSION VERSION_GREATER_EQUAL 8)
+    # JUCE 8 brings the AAX SDK, and leaves that format out by itself on Linux.
+    set(VELTRANE_FORMATS VST3 AAX)
     set(VELTRANE_AAX_CATEGORY ${VELTRANE_CATEGORY})
 else()
+    set(VELTRANE_FORMATS VST3)
     set(VELTRANE_AAX_CATEGORY ePlugInCategory_${VELTRANE_CATEGORY})
     target_compile_definitions(veltrane_juce INTERFACE JUCE_DISPLAY_SPLASH_SCREEN=0)
 
