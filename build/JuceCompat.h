@@ -37,6 +37,19 @@ inline float textWidth (const juce::Font& font, const juce::String& text)
 #endif
 }
 
+/** The identifier by which an AAX host tells this pair of channel sets from the plug-in's others. */
+inline int aaxTypeId (juce::AudioProcessor& processor,
+                      const juce::AudioChannelSet& input,
+                      const juce::AudioChannelSet& output,
+                      bool forAudioSuite)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return processor.getAAXClientExtensions().getPluginIDForMainBusConfig (input, output, forAudioSuite);
+#else
+    return processor.getAAXPluginIDForMainBusConfig (input, output, forAudioSuite);
+#endif
+}
+
 #if JUCE_MODULE_AVAILABLE_juce_audio_formats
 /** A writer of 32-bit floating-point stereo WAV that owns the stream, or null if the format refuses. */
 inline std::unique_ptr<juce::AudioFormatWriter> createWavWriter (std::unique_ptr<juce::OutputStream> stream,
