@@ -44,6 +44,43 @@ std::string untouchedBlob (const std::string& attack)
     return frame (document (param ("attack", attack) + param ("release", "200.0") + param ("threshold", "-68.0")));
 }
 
+/** Changes, inserts or removes a few bytes. Half the time the frame is sound, so that the damage reaches the parser. */
+std::string damage (const std::string& blob, juce::Random& random)
+{
+    const std::string splinters[] = {
+        "<",    ">",     "/>",          "</",          "\"",       "'",    "=",         "&",
+        ";",    "&#",    "&#x4000000;", "&#0;",        "<!--",     "-->",  "<![CDATA[", "]]>",
+        "<?",   "?>",    "<a>",         " b=''",       "text",     ":",    "nan",       "-inf",
+        "e999", "e-999", "-",           "99999999999", "\xc3\xa9", "\xff", "\0"s,       param ("attack", "")
+    };
+
+    const auto below = [&] (size_t limit) { return static_cast<size_t> (random.nextInt (static_cast<int> (limit))); };
+    const auto keepFrame = random.nextBool();
+    auto bytes = keepFrame ? blob.substr (8, blob.size() - 9) : blob;
+
+    for (auto edits = 1 + below (3); edits > 0 && ! bytes.empty(); --edits)
+    {
+        const auto position = below (bytes.size());
+
+        switch (below (8))
+        {
+            case 0:
+                bytes.resize (position);
+                break;
+            case 1:
+                bytes.erase (position, 1 + below (30));
+                break;
+            case 2:
+                bytes[position] = static_cast<char> (below (256));
+                break;
+            default:
+                bytes.insert (position, splinters[below (std::size (splinters))]);
+        }
+    }
+
+    return keepFrame ? frame (bytes) : bytes;
+}
+
 const auto blobFromJuce7 = untouchedBlob ("26.0");
 const auto blobFromJuce8 = untouchedBlob ("26.00000190734863");
 } // namespace
@@ -159,5 +196,30 @@ TEST (SavedState, IgnoresABlobOfTheWrongFormHoweverHostile)
         rig.restore (blob);
         EXPECT_TRUE (rig.save() == saved) << name;
     }
+}
+
+TEST (SavedState, LeavesTheGateSoundWhateverDamageABlobHasTaken)
+{
+    const auto valid = Rig (before).save();
+    const auto input = join ({ noise (-90.0f, 64), tone (-12.0f, 64) });
+    juce::Random random (1);
+    Rig rig;
+    auto numRestored = 0;
+
+    for (auto round = 0; round < 10000; ++round)
+    {
+        const auto blob = damage (valid, random);
+        SCOPED_TRACE (testing::PrintToString (blob));
+        rig.restore (blobFromJuce7);
+        rig.restore (blob);
+        numRestored += rig.save() != blobFromJuce7;
+
+        for (const auto& info : params::all)
+            ASSERT_THAT (rig.get (info.id), testing::AllOf (testing::Ge (info.minimum), testing::Le (info.maximum)));
+
+        ASSERT_TRUE (std::isfinite (rig.process (input).getRMSLevel (0, 0, input.getNumSamples())));
+    }
+
+    EXPECT_GT (numRestored, 1000) << "too little of the damage gets past the first checks";
 }
 } // namespace test
