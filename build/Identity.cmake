@@ -9,4 +9,4 @@ set(VELTRANE_CATEGORY Dynamics)
 
 set(VELTRANE_WEBSITE "https://taviro-audio.example" CACHE STRING "The maker's web address, as hosts show it")
 set(VELTRANE_EMAIL "support@taviro-audio.example" CACHE STRING "The maker's e-mail address, as hosts show it")
-set(VELTRANE_PRODUCT_PAGE "${VELTRANE_WEBSITE}/all-plugins" CACHE STRING "The page that the logo opens")
+set(VELTRANE_PRODUCT_PAGE "https://taviro-audio.example/all-plugins" CACHE STRING "The page that the logo opens")

@@ -37,7 +37,7 @@ inline float textWidth (const juce::Font& font, const juce::String& text)
 #endif
 }
 
-/** The identifier by which an AAX host tells this pair of channel sets from the plug-in's others. */
+/** For the tests: the identifier by which an AAX host knows this pair of channel sets. */
 inline int aaxTypeId (juce::AudioProcessor& processor,
                       const juce::AudioChannelSet& input,
                       const juce::AudioChannelSet& output,
@@ -51,7 +51,7 @@ inline int aaxTypeId (juce::AudioProcessor& processor,
 }
 
 #if JUCE_MODULE_AVAILABLE_juce_audio_formats
-/** A writer of 32-bit floating-point stereo WAV that owns the stream, or null if the format refuses. */
+/** For the host: a writer of 32-bit floating-point stereo WAV that owns the stream, or null if the format refuses. */
 inline std::unique_ptr<juce::AudioFormatWriter> createWavWriter (std::unique_ptr<juce::OutputStream> stream,
                                                                  double sampleRate)
 {

@@ -72,7 +72,7 @@ private:
     bool breathing = false;
     juce::Image edgeMask; ///< How much of the light each pixel keeps, from 0 to 255.
     bool edgeMaskValid = false;
-    juce::RectangleList<int> litArea; ///< The pixels that keep any light. No others are worth drawing.
+    juce::RectangleList<int> litArea; ///< The pixels that keep any light, in runs one row high.
     juce::Rectangle<int> unlitCore;   ///< Most of the others, as one rectangle that is cheap to leave out on screen.
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlowOverlay)

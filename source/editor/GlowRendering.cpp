@@ -138,6 +138,7 @@ void GlowOverlay::renderGlow()
 {
     glowImage.clear (glowImage.getBounds());
 
+    // No gradient is worked out where the mask would remove it.
     juce::Graphics g (glowImage);
     g.reduceClipRegion (litArea);
 

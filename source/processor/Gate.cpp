@@ -55,7 +55,7 @@ struct Detector
         sum = sum - oldest + power;
         oldest = power;
 
-        if (++index == length)
+        if (++index == static_cast<int> (length))
         {
             // Rounding error left by a loud passage would otherwise outweigh a quiet one.
             sum = std::accumulate (window.begin(), window.end(), 0.0);
@@ -127,7 +127,7 @@ struct Smoother
         const auto coeff = targetDb > gainDb ? attackCoeff : releaseCoeff;
         const auto nextDb = (1.0f - coeff) * targetDb + coeff * gainDb;
 
-        // The power function is the dearest step, and a settled gate has no need of it.
+        // The power function is the dearest step, so it is only taken when the gain has moved.
         if (! compat::exactlyEqual (nextDb, gainDb))
         {
             gainDb = nextDb;
@@ -158,6 +158,12 @@ void VELTRANEAudioProcessor::prepareToPlay (double sampleRate, int)
 
 void VELTRANEAudioProcessor::releaseResources()
 {
+    reset();
+}
+
+void VELTRANEAudioProcessor::reset()
+{
+    // With no more blocks to tell of a stop, the meter would stay lit. The gate itself goes on where it was.
     transportRunning.store (false, std::memory_order_relaxed);
 }
 

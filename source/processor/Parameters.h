@@ -27,6 +27,6 @@ inline constexpr std::array all { threshold, attack, release };
 /** A value as users read it, such as "-68.0 dB", whatever the locale. */
 juce::String toText (const Info& parameter, float value);
 
-/** True for "nan" and "inf", however signed or capitalised. JUCE would read them as numbers; here they read as 0. */
+/** True if the text starts with "nan" or "inf", in any sign or case. JUCE would read a number there, and not 0. */
 bool spellsNonNumber (const juce::String& text);
 } // namespace params

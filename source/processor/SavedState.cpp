@@ -13,7 +13,7 @@ namespace
 constexpr std::string_view magic = "VC2!";
 constexpr auto headerSize = 8;
 
-// A blob of our own has about 200 bytes and 6 tags.
+// A blob of our own has about 200 bytes and 6 tags. One beyond these bounds is ignored.
 constexpr size_t maxTextSize = 64 * 1024;
 constexpr auto maxNumTags = 1000;
 
@@ -50,8 +50,16 @@ bool isSafeToParse (const juce::String& text)
     if (text.retainCharacters ("<").length() > maxNumTags)
         return false;
 
-    // Entities can expand without end, and even an unknown one's name is parsed as markup.
-    if (text.contains ("<!DOCTYPE") || text.contains ("&<"))
+    // Entities can expand without end.
+    if (text.contains ("<!DOCTYPE"))
+        return false;
+
+    // An unknown entity's name is parsed as a document of its own, which none of these checks has seen the end of.
+    if (text.contains ("&<"))
+        return false;
+
+    // A processing instruction inside an element can be read again and again, for ever.
+    if (text.trimStart().lastIndexOf ("<?") > 0)
         return false;
 
     // Such an attribute allocates whatever size it states.
@@ -60,6 +68,13 @@ bool isSafeToParse (const juce::String& text)
 
     // Text that breaks off inside a character reference is read past its end.
     return text.trimEnd().endsWithChar ('>');
+}
+
+/** The document inside a blob, or null if the blob is of the wrong form. */
+std::unique_ptr<juce::XmlElement> parse (const void* blob, int size)
+{
+    const auto text = unframe (static_cast<const char*> (blob), size);
+    return isSafeToParse (text) ? juce::parseXML (text) : nullptr;
 }
 
 /** Makes the state say what a restore should do, where JUCE would do something else with it. */
@@ -90,19 +105,26 @@ void completeState (juce::ValueTree& state, const juce::AudioProcessorValueTreeS
 
 void VELTRANEAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    if (const auto xml = parameters.copyState().createXml())
-        copyXmlToBinary (*xml, destination);
+    copyXmlToBinary (*parameters.copyState().createXml(), destination);
+
+    // What a foreign document brought along may be written in a form that a restore refuses. The values matter more.
+    if (parse (destination.getData(), static_cast<int> (destination.getSize())) == nullptr)
+    {
+        juce::ValueTree valuesAlone (stateType);
+        completeState (valuesAlone, parameters);
+        copyXmlToBinary (*valuesAlone.createXml(), destination);
+    }
 }
 
 void VELTRANEAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto text = unframe (static_cast<const char*> (data), sizeInBytes);
-    const auto xml = isSafeToParse (text) ? juce::parseXML (text) : nullptr;
+    const auto xml = parse (data, sizeInBytes);
 
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
         return;
 
-    auto state = juce::ValueTree::fromXml (*xml);
+    // Of an attribute that is given twice, JUCE would keep the first up to date and save the second. This merges them.
+    auto state = juce::ValueTree::fromXml (*juce::ValueTree::fromXml (*xml).createXml());
     completeState (state, parameters);
     parameters.replaceState (state);
 }

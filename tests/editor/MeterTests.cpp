@@ -112,7 +112,11 @@ TEST_F (Meter, FallsWhenTheTransportStopsInBypassOrTheHostStopsProcessing)
         EXPECT_EQ (isLit(), playing);
     }
 
-    rig.processor.releaseResources();
-    EXPECT_FALSE (isLit());
+    for (const auto stop : { &juce::AudioProcessor::releaseResources, &juce::AudioProcessor::reset })
+    {
+        rig.process (hiss);
+        (rig.processor.*stop)();
+        EXPECT_FALSE (isLit());
+    }
 }
 } // namespace test

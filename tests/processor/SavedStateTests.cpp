@@ -47,12 +47,12 @@ std::string untouchedBlob (const std::string& attack)
 /** Changes, inserts or removes a few bytes. Half the time the frame is sound, so that the damage reaches the parser. */
 std::string damage (const std::string& blob, juce::Random& random)
 {
+    // clang-format off
     const std::string splinters[] = {
-        "<",    ">",     "/>",          "</",          "\"",       "'",    "=",         "&",
-        ";",    "&#",    "&#x4000000;", "&#0;",        "<!--",     "-->",  "<![CDATA[", "]]>",
-        "<?",   "?>",    "<a>",         " b=''",       "text",     ":",    "nan",       "-inf",
-        "e999", "e-999", "-",           "99999999999", "\xc3\xa9", "\xff", "\0"s,       param ("attack", "")
-    };
+        "<", ">", "/>", "</", "<a>", "<!--", "-->", "<![CDATA[", "]]>", "<?", "?>", "<?a?>", param ("attack", ""),
+        "\"", "'", "=", ":", " b=''", "&", ";", "&#", "&#0;", "&#x4000000;", "text", "\xc3\xa9", "\xff", "\0"s,
+        "-", "nan", "-inf", "e999", "e-999", "99999999999" };
+    // clang-format on
 
     const auto below = [&] (size_t limit) { return static_cast<size_t> (random.nextInt (static_cast<int> (limit))); };
     const auto keepFrame = random.nextBool();
@@ -129,6 +129,9 @@ TEST (SavedState, RestoresWhatADocumentSaysAndSavesThatAgain)
         { "root in lower case", frame (document (threshold, "veltraneparameters")), { -50.0f, 10.0f, 100.0f } },
         { "length overstated", frame (document (threshold), 100000), { -50.0f, 10.0f, 100.0f } },
         { "a trailer", frame (document (threshold)) + "JUCEPrivateData", { -50.0f, 10.0f, 100.0f } },
+        { "an attribute that is saved in a form that is refused",
+          frame (document (threshold + "<a b='base64&#58;'/>")),
+          { -50.0f, 10.0f, 100.0f } },
         { "off range, off grid, no number",
           frame (document (param ("threshold", "5") + param ("attack", "12.34") + param ("release", "slow"))),
           { -10.0f, 12.3f, 5.0f } },
@@ -177,6 +180,7 @@ TEST (SavedState, IgnoresABlobOfTheWrongFormHoweverHostile)
         { "cut off in the root's tag", frame ("<VeltraneParameters") },
         { "cut off in a reference", frame ("<VeltraneParameters a=\"&#x") },
         { "markup for an entity's name", beside ("&<a b=\"&#x;") },
+        { "text after an instruction", beside ("<?a?>x") },
         { "not UTF-8", beside ("<a b=\"\xf0\"/>") },
         { "200,000 levels", beside (repeat ("<a>", 200000) + repeat ("</a>", 200000)) },
         { "9,000 levels in few bytes", beside (repeat ("<a>", 9000) + repeat ("</a>", 9000)) },
@@ -203,7 +207,7 @@ TEST (SavedState, LeavesTheGateSoundWhateverDamageABlobHasTaken)
     const auto valid = Rig (before).save();
     const auto input = join ({ noise (-90.0f, 64), tone (-12.0f, 64) });
     juce::Random random (1);
-    Rig rig;
+    Rig rig, reopened;
     auto numRestored = 0;
 
     for (auto round = 0; round < 10000; ++round)
@@ -213,6 +217,8 @@ TEST (SavedState, LeavesTheGateSoundWhateverDamageABlobHasTaken)
         rig.restore (blobFromJuce7);
         rig.restore (blob);
         numRestored += rig.save() != blobFromJuce7;
+        reopened.restore (rig.save());
+        ASSERT_THAT (reopened.values(), valuesAre (rig.values()));
 
         for (const auto& info : params::all)
             ASSERT_THAT (rig.get (info.id), testing::AllOf (testing::Ge (info.minimum), testing::Le (info.maximum)));
