@@ -1,5 +1,6 @@
 # Works the host's window from outside, as a user would. To be sourced by a script that has an X server to itself.
 
+patience=60 # seconds
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; rm -rf "$scratch"' EXIT
 
@@ -11,7 +12,7 @@ fail() {
 
 # wait_for WHAT COMMAND... repeats the command until it succeeds.
 wait_for() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + patience))
 
     until "${@:2}"; do
         kill -0 "$host_pid" 2>/dev/null || fail "the host ended while waiting for $1"
@@ -45,6 +46,7 @@ point_at() {
 close_window() {
     point_at $((width - 14)) -13
     xdotool click 1
+    timeout "$patience" tail --pid="$host_pid" --sleep-interval=0.05 --follow /dev/null || fail "the window did not close"
     wait "$host_pid" || fail "the host ended with status $?"
 }
 
