@@ -46,7 +46,8 @@ point_at() {
 close_window() {
     point_at $((width - 14)) -13
     xdotool click 1
-    timeout "$patience" tail --pid="$host_pid" --sleep-interval=0.05 --follow /dev/null || fail "the window did not close"
+    timeout "$patience" tail --pid="$host_pid" --sleep-interval=0.05 --follow /dev/null ||
+        fail "the window did not close"
     wait "$host_pid" || fail "the host ended with status $?"
 }
 
