@@ -22,7 +22,7 @@ get_target_property(sources juce_graphics INTERFACE_SOURCES)
 list(TRANSFORM sources REPLACE ".*/juce_graphics\\.cpp$" ${generated}/juce_graphics.cpp)
 set_target_properties(juce_graphics PROPERTIES INTERFACE_SOURCES "${sources}")
 
-# Its own folder, as the one above holds this machine's C library.
+# Its own folder, as the one above holds Linux's C library.
 find_path(VELTRANE_STB_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
 
 foreach(library VELTRANE veltrane_hosting)

@@ -7,7 +7,7 @@ set(CMAKE_C_COMPILER ${triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${triplet}-windres)
 
-# JUCE is all sources, so the package for this machine serves, but a cross build doesn't look in its folder.
+# JUCE is all sources, so the package for Linux serves, but a cross build doesn't look in its folder.
 if(NOT JUCE_DIR)
     execute_process(COMMAND dpkg-query --listfiles juce-modules-source OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCH "([^\n]*)/JUCEConfig\\.cmake" match "${files}")

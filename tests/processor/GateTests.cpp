@@ -169,6 +169,17 @@ TEST (Gate, RunsAt44100UntilPreparedAndStartsAfreshWhenPreparedAgain)
     EXPECT_EQ (firstDifference (rig.process (input), unprepared), -1);
 }
 
+TEST (Gate, GoesOnWhereItWasAfterAResetOrARelease)
+{
+    const auto hiss = noise (-85.0f, 4096);
+    Rig rig;
+    const auto first = rig.process (hiss);
+    rig.processor.reset();
+    rig.processor.releaseResources();
+
+    EXPECT_EQ (firstDifference (join ({ first, rig.process (hiss) }), Rig().process (join ({ hiss, hiss }))), -1);
+}
+
 TEST (Gate, PublishesTheReductionOfItsTwoChannels)
 {
     Rig rig (fastAtMinus40);
